@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Melvado authors
+// SPDX-License-Identifier: Apache-2.0
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
+#include <vector>
+
+#include "host_store_under_test.h"
+#include "platform/store/host_store.h"
+#include "platform/store/store_address.h"
+#include "postgres_server.h"
+#include "store_process.h"
+#include "store_testing.h"
+
+namespace vmod17 {
+namespace {
+
+using Array = TaggedValue::Array;
+
+auto* const kServer =
+    static_cast<PostgresServer*>(::testing::AddGlobalTestEnvironment(new PostgresServer));
+
+INSTANTIATE_TEST_SUITE_P(PostgresStore, HostContract, ::testing::Values([] {
+                           return std::make_unique<HostStoreUnderTest>(kServer->NewDatabase());
+                         }));
+
+class PostgresStore : public ::testing::Test {
+ protected:
+  StoreOptions Options() { return OptionsFor(address_); }
+  StoreOptions OptionsFor(const std::string& address) {
+    StoreOptions options = TestOptions(address, &notices_);
+    options.busy_timeout_ms = 50;
+    return options;
+  }
+
+  void Run(const QString& statement) { kServer->Run(database_, statement); }
+
+  void EndAllOtherConnections() {
+    Run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  }
+
+  std::string address_ = kServer->NewDatabase();
+  QString database_ = kServer->LatestDatabase();
+  std::vector<Notice> notices_;
+};
+
+// A connection that holds something until it is dropped. The server would notice the end of a
+// connection only some time later, so its transaction is ended first.
+class OtherHand {
+ public:
+  OtherHand(const std::string& address, const QStringList& statements) {
+    const QUrl url = ParseStoreAddress(address).server;
+    database_ = QSqlDatabase::addDatabase("QPSQL", "other hand");
+    database_.setHostName(url.query().section('=', 1));
+    database_.setUserName(url.userName());
+    database_.setDatabaseName(url.path().mid(1));
+    database_.open();
+    for (const QString& statement : statements) {
+      if (!QSqlQuery(database_).exec(statement)) throw std::runtime_error("refused");
+    }
+  }
+  ~OtherHand() {
+    QSqlQuery(database_).exec("ROLLBACK");
+    database_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other hand");
+  }
+
+ private:
+  QSqlDatabase database_;
+};
+
+TEST_F(PostgresStore, KeepsTheSettingsOfSeatsApartAndTheRecordsOfAUserTogether) {
+  StoreOptions left = Options();
+  left.seat = "left";
+  HostStore at_left(std::move(left));
+  StoreOptions right = Options();
+  right.seat = "right";
+  HostStore at_right(std::move(right));
+  at_left.SetUser({"4711", "Berg", "Anna"});
+  at_left.SetLanguage("English");
+  EXPECT_EQ(at_right.User(), std::nullopt);
+  EXPECT_EQ(at_right.Language(), "");
+  StoreValue(at_left, "E1", Array{"Anna's"});
+  EXPECT_EQ(ReadValue(at_right, "E1"), NothingStored());
+  at_right.SetUser({"4711", "Berg", "Anna"});
+  EXPECT_EQ(ReadValue(at_right, "E1"), TaggedValue(Array{"Anna's"}));
+}
+
+TEST_F(PostgresStore, LeavesAStoreOfANewerVersionUntouched) {
+  {
+    HostStore store(Options());
+    StoreValue(store, "E1", Array{"future"});
+  }
+  Run("UPDATE melvado_meta SET value = '2'");
+  {
+    HostStore store(Options());
+    EXPECT_EQ(ReadValue(store, "E1"), NothingStored());
+    EXPECT_TRUE(StoreValue(store, "E1", Array{"now"}));
+    EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"now"}));
+    EXPECT_FALSE(LogLine(store, "line"));
+  }
+  EXPECT_EQ(Ids(notices_), std::vector<int>{9101});
+  Run("UPDATE melvado_meta SET value = '1'");
+  HostStore store(Options());
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"future"}));
+  EXPECT_TRUE(store.Log(10).empty());
+}
+
+TEST_F(PostgresStore, RaisesWhenALockIsNotReleasedInTimeAndLosesNothing) {
+  HostStore store(Options());
+  StoreValue(store, "E1", Array{"old"});
+  {
+    OtherHand hand(address_, {"BEGIN", "LOCK TABLE melvado_record IN ACCESS EXCLUSIVE MODE"});
+    try {
+      StoreValue(store, "E1", Array{"new"});
+      ADD_FAILURE() << "stored in spite of the lock";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.number(), ErrorNumber::kStore);
+    }
+    EXPECT_EQ(ReadValue(store, "E1"), std::nullopt);
+    EXPECT_EQ(Ids(notices_), std::vector<int>{9103});
+  }
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"old"}));
+  EXPECT_TRUE(StoreValue(store, "E1", Array{"new"}));
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"new"}));
+}
+
+TEST_F(PostgresStore, ComesBackWhenItsConnectionIsCut) {
+  HostStore store(Options());
+  StoreValue(store, "E1", Array{"one"});
+  EndAllOtherConnections();
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"one"}));
+  EndAllOtherConnections();
+  EXPECT_TRUE(StoreValue(store, "E1", Array{"two"}));
+  EndAllOtherConnections();
+  EXPECT_TRUE(LogLine(store, "line"));
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"two"}));
+  EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(PostgresStore, KeepsInMemoryWhatAStoppedServerDoesNotTakeAndStoresItLater) {
+  HostStore store(Options());
+  StoreValue(store, "E1", Array{"old"});
+  kServer->Stop();
+  EXPECT_TRUE(StoreValue(store, "E1", Array{"new"}));
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"new"}));
+  EXPECT_EQ(ReadValue(store, "A1"), std::nullopt);
+  EXPECT_FALSE(LogLine(store, "line"));
+  EXPECT_EQ(Ids(notices_), std::vector<int>{9108});
+  kServer->Start();
+  EXPECT_TRUE(StoreValue(store, "A1", Array{"training"}));
+  HostStore next(Options());
+  EXPECT_EQ(ReadValue(next, "E1"), TaggedValue(Array{"new"}));
+  EXPECT_EQ(ReadValue(next, "A1"), TaggedValue(Array{"training"}));
+}
+
+TEST_F(PostgresStore, WorksInMemoryWithoutAServerAndNamesNoPassword) {
+  for (const char* address : {"postgresql://anna:secret@localhost:1/db?host=/nowhere",
+                              "postgresql://anna:secret@host:port/db"}) {
+    notices_.clear();
+    HostStore store(OptionsFor(address));
+    EXPECT_EQ(ReadValue(store, "E1"), NothingStored());
+    EXPECT_TRUE(StoreValue(store, "E1", Array{"kept"}));
+    EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"kept"}));
+    ASSERT_EQ(Ids(notices_), std::vector<int>{9108}) << address;
+    for (const std::string& detail : notices_[0].details) {
+      EXPECT_EQ(detail.find("secret"), std::string::npos) << detail;
+    }
+  }
+}
+
+TEST_F(PostgresStore, ReadsWithARoleThatMayNotWriteAndKeepsTheRestInMemory) {
+  {
+    HostStore store(Options());
+    StoreValue(store, "E1", Array{"old"});
+  }
+  Run("CREATE ROLE guest LOGIN");
+  Run("GRANT SELECT ON ALL TABLES IN SCHEMA public TO guest");
+  HostStore store(OptionsFor(kServer->Address(database_, "guest")));
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"old"}));
+  EXPECT_FALSE(LogLine(store, "line"));
+  EXPECT_TRUE(StoreValue(store, "E1", Array{"new"}));
+  EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"new"}));
+  EXPECT_EQ(Ids(notices_), std::vector<int>{9104});
+}
+
+TEST_F(PostgresStore, PutsAsideARecordThatIsDamaged) {
+  HostStore store(Options());
+  StoreValue(store, "E1", Array{"E"});
+  Run("UPDATE melvado_record SET value = 'mv1 00000000 e'");
+  EXPECT_EQ(ReadValue(store, "E1"), std::nullopt);
+  EXPECT_EQ(ReadValue(store, "E1"), NothingStored());
+  EXPECT_EQ(ReadValue(store, "E1.broken-20260309-080501"), std::nullopt);
+  EXPECT_EQ(Ids(notices_), std::vector<int>{9107});
+}
+
+TEST_F(PostgresStore, KeepsTheNewestLinesOfALogThatHasReachedItsSize) {
+  StoreOptions options = Options();
+  options.log_limit_bytes = 20'000;
+  HostStore store(std::move(options));
+  for (int i = 0; i < 500; ++i) LogLine(store, "line " + std::to_string(i));
+  const std::vector<LogEntry> log = store.Log(500);
+  EXPECT_LT(log.size(), 250u);
+  ASSERT_GT(log.size(), 150u);
+  EXPECT_EQ(log.back().text, "line 499");
+}
+
+TEST_F(PostgresStore, TakesEverythingFromProcessesThatStartAndWriteAtOnce) {
+  std::vector<std::unique_ptr<StoreProcess>> processes;
+  for (int i = 0; i < 3; ++i) processes.push_back(std::make_unique<StoreProcess>());
+  for (int i = 0; i < 3; ++i) {
+    processes[i]->Say("open " + QString::fromStdString(address_) + " 30000");
+    for (int n = 0; n < 20; ++n) {
+      processes[i]->Say(QString("store K%1 text%2 10").arg(i).arg(n));
+      processes[i]->Say(QString("store shared text%1 10").arg(n));
+      processes[i]->Say("log line");
+    }
+    processes[i]->Say("notices");
+  }
+  for (const auto& process : processes) {
+    EXPECT_EQ(process->Hear(), "open");
+    for (int n = 0; n < 20; ++n) {
+      EXPECT_EQ(process->Hear(), "stored");
+      EXPECT_EQ(process->Hear(), "stored");
+      EXPECT_EQ(process->Hear(), "kept");
+    }
+    EXPECT_EQ(process->Hear(), "");
+  }
+  HostStore store(Options());
+  for (const char* key : {"K0", "K1", "K2"}) {
+    EXPECT_EQ(ReadValue(store, key), TaggedValue(Array(10, TaggedValue("text19"))));
+  }
+  EXPECT_EQ(store.Log(100).size(), 60u);
+}
+
+}  // namespace
+}  // namespace vmod17
