@@ -13,8 +13,10 @@
 #include "platform/store/store_address.h"
 #include "postgres_server.h"
 #include "shared_contract.h"
+#include "shared_log.h"
 #include "store_process.h"
 #include "store_testing.h"
+#include "store_upgrade_contract.h"
 #include "user_list_contract.h"
 
 namespace vmod17 {
@@ -31,6 +33,17 @@ INSTANTIATE_TEST_SUITE_P(PostgresStore, HostContract, ::testing::Values([] {
 
 class ServerStoreForUsers : public StoreForUsers {
  public:
+  StoreOptions Options() override { return TestOptions(address_); }
+
+ private:
+  std::string address_ = kServer->NewDatabase();
+};
+
+INSTANTIATE_TEST_SUITE_P(PostgresStore, UserListContract,
+                         ::testing::Values([] { return std::make_unique<ServerStoreForUsers>(); }));
+
+class ServerStoreForUpgrade : public StoreForUpgrade {
+ public:
   std::string Address() override { return address_; }
   void Run(const QString& statement) override { kServer->Run(database_, statement); }
 
@@ -39,8 +52,9 @@ class ServerStoreForUsers : public StoreForUsers {
   QString database_ = kServer->LatestDatabase();
 };
 
-INSTANTIATE_TEST_SUITE_P(PostgresStore, UserListContract,
-                         ::testing::Values([] { return std::make_unique<ServerStoreForUsers>(); }));
+INSTANTIATE_TEST_SUITE_P(PostgresStore, StoreUpgradeContract, ::testing::Values([] {
+                           return std::make_unique<ServerStoreForUpgrade>();
+                         }));
 
 class PostgresStore : public ::testing::Test {
  protected:
@@ -240,6 +254,46 @@ TEST_F(PostgresStore, KeepsInMemoryWhatAStoppedServerDoesNotTakeAndStoresItLater
   EXPECT_EQ(ReadValue(next, "A1"), TaggedValue(Array{"training"}));
 }
 
+TEST_F(PostgresStore, LosesNothingOnAFullDiskOfTheServerAndStoresWhenThereIsRoomAgain) {
+  HostStore store(Options());
+  EXPECT_EQ(StorePair(store, Array{"old E"}, Array{"old A"}), 0);
+  Run("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+      "$$ BEGIN RAISE EXCEPTION 'no room' USING ERRCODE = 'disk_full'; END $$");
+  Run("CREATE TRIGGER refusal BEFORE INSERT OR UPDATE ON melvado_record "
+      "FOR EACH ROW WHEN (NEW.record_key = 'A1') EXECUTE FUNCTION refuse()");
+  EXPECT_EQ(StorePair(store, Array{"new E"}, Array{"new A"}), 0);
+  ExpectPair(store, "new E", "new A");
+  EXPECT_EQ(Ids(notices_), std::vector<int>{9105});
+  HostStore other(Options());
+  ExpectPair(other, "old E", "old A");
+  Run("DROP TRIGGER refusal ON melvado_record");
+  EXPECT_TRUE(StoreValue(store, "X1", Array{"other"}));
+  ExpectPair(other, "new E", "new A");
+}
+
+TEST_F(PostgresStore, HoldsAWholeValueWheneverTheProcessIsKilled) {
+  int said = 0;
+  for (int round = 0; round < 20; ++round) {
+    StoreProcess process;
+    process.Ask("open " + QString::fromStdString(address_) + " 5000");
+    process.Say("loop E1 " + QString::number(said));
+    for (int heard = round % 5; heard >= 0; --heard) said = process.Hear().toInt();
+    const QStringList rest = process.Kill().split('\n', Qt::SkipEmptyParts);
+    if (!rest.isEmpty()) said = rest.last().toInt();
+    // The server may still be at the last statement of the one that is gone.
+    EndAllOtherConnections();
+    HostStore store(Options());
+    const std::optional<TaggedValue> value = ReadValue(store, "E1");
+    ASSERT_TRUE(value.has_value() && value->IsArray());
+    ASSERT_EQ(value->Elements().size(), 2000u);
+    const int stored = std::stoi((*value)[0].String());
+    ASSERT_TRUE(stored == said || stored == said + 1) << stored << " after " << said;
+    for (const TaggedValue& element : value->Elements()) ASSERT_EQ(element, (*value)[0]);
+    said = stored;
+  }
+  EXPECT_TRUE(notices_.empty());
+}
+
 TEST_F(PostgresStore, WorksInMemoryWithoutAServerAndNamesNoPassword) {
   for (const char* address : {"postgresql://anna:secret@localhost:1/db?host=/nowhere",
                               "postgresql://anna:secret@host:port/db"}) {
@@ -291,8 +345,12 @@ TEST_F(PostgresStore, KeepsTheNewestLinesOfALogThatHasReachedItsSize) {
   EXPECT_EQ(log.back().text, "line 499");
 }
 
+TEST_F(PostgresStore, KeepsALogBelowItsSizeThatTwoProcessesFillAtOnce) {
+  ExpectALogOfTwoProcessesThatStaysSmall(address_, 1000, 16'000);
+}
+
 TEST_F(PostgresStore, KeepsToTheContractInTwoProcessesAtOnce) {
-  ExpectContractInTwoProcesses(address_);
+  TwoProcessContract(address_).ExpectThatBothKeepToIt();
 }
 
 TEST_F(PostgresStore, TakesEverythingFromProcessesThatStartAndWriteAtOnce) {
