@@ -657,6 +657,10 @@
         <source></source>
         <translation>Ihre gespeicherten Trainings in %1 lassen sich zur Zeit nicht lesen (%2). Es ist nichts verändert worden. Sie können üben; um mit ihnen weiterzumachen, starten Sie das Programm bitte später noch einmal.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>Die Adresse des Servers mit den gespeicherten Trainings (MELVADO_STORE) kann nicht gelesen werden. Es wurde nichts angelegt und nichts verändert. Sie können üben, aber was Sie jetzt speichern, geht am Ende des Programms verloren. Bitte schreiben Sie sie in der Form postgresql://Benutzer:Passwort@Rechner/Datenbank und starten Sie das Programm neu.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>Die Übung bleibt stumm: Die Datei mit den Klängen der Instrumente (Soundfont) ist beschädigt: %1. Installieren Sie das Paket fluid-soundfont-gm neu und starten Sie dann das Programm noch einmal.</translation>

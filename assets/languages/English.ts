@@ -657,6 +657,10 @@
         <source></source>
         <translation>Your stored trainings in %1 cannot be read at the moment (%2). Nothing has been changed. You can practise; please start the program again later to go on with them.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>The address of the server with the stored trainings (MELVADO_STORE) cannot be read. Nothing has been made or changed. You can practise, but what you store now is lost when the program ends. Please write it in the form postgresql://user:password@host/database, then start the program again.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>The exercise makes no sound: the file with the sounds of the instruments (soundfont) is damaged: %1. Install the package fluid-soundfont-gm again, then start the program again.</translation>

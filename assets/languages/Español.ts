@@ -657,6 +657,10 @@
         <source></source>
         <translation>En este momento, sus entrenamientos guardados en %1 no se pueden leer (%2). No se ha cambiado nada. Puede practicar; para continuarlos, vuelva a iniciar el programa más tarde.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>No se puede leer la dirección del servidor con los entrenamientos guardados (MELVADO_STORE). No se ha creado ni cambiado nada. Puede practicar, pero lo que guarde ahora se perderá al terminar el programa. Escríbala en la forma postgresql://usuario:contraseña@equipo/base y vuelva a iniciar el programa.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>El ejercicio no suena: el archivo con los sonidos de los instrumentos (soundfont) está dañado: %1. Vuelva a instalar el paquete fluid-soundfont-gm e inicie de nuevo el programa.</translation>

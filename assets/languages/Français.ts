@@ -657,6 +657,10 @@
         <source></source>
         <translation>Vos entraînements enregistrés dans %1 sont illisibles pour le moment (%2). Rien n’a été modifié. Vous pouvez travailler&#xa0;; pour les poursuivre, relancez le programme plus tard.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>L'adresse du serveur des entraînements enregistrés (MELVADO_STORE) est illisible. Rien n'a été créé ni modifié. Vous pouvez vous exercer, mais ce que vous enregistrez maintenant sera perdu à la fin du programme. Écrivez-la sous la forme postgresql://utilisateur:motdepasse@machine/base, puis relancez le programme.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>L’exercice reste muet&#xa0;: le fichier des sons d’instruments (soundfont) est endommagé&#xa0;: %1. Réinstallez le paquet fluid-soundfont-gm, puis relancez le programme.</translation>

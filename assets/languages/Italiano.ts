@@ -657,6 +657,10 @@
         <source></source>
         <translation>Al momento i tuoi allenamenti salvati in %1 non si possono leggere (%2). Non è stato modificato nulla. Puoi esercitarti; per riprenderli, riavvia il programma più tardi.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>L'indirizzo del server con gli allenamenti salvati (MELVADO_STORE) non è leggibile. Non è stato creato né modificato nulla. Può esercitarsi, ma ciò che salva ora andrà perso alla fine del programma. Lo scriva nella forma postgresql://utente:password@macchina/database, poi riavvii il programma.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>L’esercizio resta muto: il file con i suoni degli strumenti (soundfont) è danneggiato: %1. Reinstalla il pacchetto fluid-soundfont-gm, poi riavvia il programma.</translation>

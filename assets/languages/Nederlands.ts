@@ -657,6 +657,10 @@
         <source></source>
         <translation>Je opgeslagen trainingen in %1 kunnen op dit moment niet worden gelezen (%2). Er is niets veranderd. Je kunt oefenen; start het programma later opnieuw om ermee verder te gaan.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>Het adres van de server met de opgeslagen trainingen (MELVADO_STORE) kan niet worden gelezen. Er is niets aangemaakt of veranderd. U kunt oefenen, maar wat u nu opslaat gaat verloren als het programma eindigt. Schrijf het in de vorm postgresql://gebruiker:wachtwoord@computer/database en start het programma opnieuw.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>De oefening blijft stil: het bestand met de klanken van de instrumenten (soundfont) is beschadigd: %1. Installeer het pakket fluid-soundfont-gm opnieuw en start het programma daarna opnieuw.</translation>

@@ -657,6 +657,10 @@
         <source></source>
         <translation>Treningów zapisanych w %1 nie można w tej chwili odczytać (%2). Niczego nie zmieniono. Możesz ćwiczyć; aby kontynuować zapisane treningi, uruchom program ponownie później.</translation>
     </message>
+    <message id="9110s">
+        <source></source>
+        <translation>Nie można odczytać adresu serwera z zapisanymi treningami (MELVADO_STORE). Niczego nie utworzono ani nie zmieniono. Można ćwiczyć, ale to, co zostanie teraz zapisane, przepadnie z końcem programu. Proszę zapisać adres w postaci postgresql://użytkownik:hasło@komputer/baza i uruchomić program ponownie.</translation>
+    </message>
     <message id="9151s">
         <source></source>
         <translation>Brak dźwięku w ćwiczeniu: plik z brzmieniami instrumentów (SoundFont) jest uszkodzony: %1. Zainstaluj ponownie pakiet fluid-soundfont-gm i uruchom program jeszcze raz.</translation>

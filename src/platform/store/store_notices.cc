@@ -60,6 +60,15 @@ Notice DamagedRecordNotice(const std::string& key, const std::string& aside) {
           {key, aside}};
 }
 
+Notice UnreadableAddressNotice() {
+  return {9110,
+          "The address of the server with the stored trainings (MELVADO_STORE) cannot be read. "
+          "Nothing has been made or changed. You can practise, but what you store now is lost when "
+          "the program ends. Please write it in the form "
+          "postgresql://user:password@host/database, then start the program again.",
+          {}};
+}
+
 Notice UnreachableServerNotice(const std::string& place, const std::string& reason) {
   return {9108,
           "The server with the stored trainings, %1, cannot be used (%2). You can practise, but "

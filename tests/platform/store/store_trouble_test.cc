@@ -113,6 +113,23 @@ TEST_F(TroubledStore, LeavesAStoreOfANewerVersionUntouched) {
 
 // ---- Locked
 
+TEST_F(TroubledStore, MakesNoFileOfAnAddressThatIsMeantForAServer) {
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder_ / ""));
+  for (const char* address : {"postgresql:/anna:geheim@host/db", "host=school password=geheim",
+                              "postgesql://anna:geheim@host/db"}) {
+    notices_.clear();
+    HostStore store(TestOptions(address, &notices_));
+    EXPECT_TRUE(StoreValue(store, "E1", Array{"kept"}));
+    EXPECT_EQ(ReadValue(store, "E1"), TaggedValue(Array{"kept"}));
+    ASSERT_EQ(Ids(notices_), std::vector{9110});
+    EXPECT_TRUE(notices_[0].details.empty());
+    EXPECT_EQ(notices_[0].english.find("geheim"), std::string::npos);
+  }
+  EXPECT_EQ(folder_.Names(), QStringList());
+  QDir::setCurrent(before);
+}
+
 TEST_F(TroubledStore, RaisesWhenALockIsNotReleasedInTimeAndLosesNothing) {
   MakeStoreWith(Array{"old"});
   HostStore store(Options());
