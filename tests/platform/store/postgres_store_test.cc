@@ -296,7 +296,7 @@ TEST_F(PostgresStore, HoldsAWholeValueWheneverTheProcessIsKilled) {
 
 TEST_F(PostgresStore, WorksInMemoryWithoutAServerAndNamesNoPassword) {
   for (const char* address : {"postgresql://anna:secret@localhost:1/db?host=/nowhere",
-                              "postgresql://anna:secret@host:port/db"}) {
+                              "postgresql://anna:/#?secret@localhost:1/db?host=/nowhere"}) {
     notices_.clear();
     HostStore store(OptionsFor(address));
     EXPECT_EQ(ReadValue(store, "E1"), NothingStored());
