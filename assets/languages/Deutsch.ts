@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>Der Server mit den gespeicherten Trainings, %1, lässt sich nicht benutzen (%2). Sie können üben, aber was Sie jetzt speichern, geht verloren, wenn das Programm endet. Bitte sagen Sie der Person Bescheid, die die Computer betreut, oder starten Sie das Programm später noch einmal.</translation>
+        <translation>Der Server mit den gespeicherten Trainings, %1, ist nicht zu erreichen (%2). Sie können üben. Was Sie jetzt speichern, wird auf diesem Computer aufgehoben und zum Server gebracht, sobald er wieder da ist, auch wenn Sie das Programm an einem anderen Tag starten.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>Die Adresse des Servers mit den gespeicherten Trainings (MELVADO_STORE) kann nicht gelesen werden. Es wurde nichts angelegt und nichts verändert. Sie können üben, aber was Sie jetzt speichern, geht am Ende des Programms verloren. Bitte schreiben Sie sie in der Form postgresql://Benutzer:Passwort@Rechner/Datenbank und starten Sie das Programm neu.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>Der Server mit den gespeicherten Trainings, %1, lässt sich nicht benutzen (%2). Sie können üben, aber was Sie jetzt speichern, geht verloren, wenn das Programm endet. Bitte sagen Sie der Person Bescheid, die die Computer betreut, oder starten Sie das Programm später noch einmal.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Ein Training, das auf diesem Computer aufgehoben war, solange der Server nicht zu erreichen war, ist jetzt zu %1 gebracht worden. Dort war inzwischen ein neueres gespeichert worden, das gilt; das von diesem Computer steht daneben, unter einem Namen, der auf %2 endet.</translation>
     </message>
     <message id="9151s">
         <source></source>

@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>The server with the stored trainings, %1, cannot be used (%2). You can practise, but what you store now is lost when the program ends. Please tell the person who looks after the computers, or start the program again later.</translation>
+        <translation>The server with the stored trainings, %1, is away (%2). You can practise. What you store now is kept on this computer and brought to the server as soon as it is back, also when you start the program on another day.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>The address of the server with the stored trainings (MELVADO_STORE) cannot be read. Nothing has been made or changed. You can practise, but what you store now is lost when the program ends. Please write it in the form postgresql://user:password@host/database, then start the program again.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>The server with the stored trainings, %1, cannot be used (%2). You can practise, but what you store now is lost when the program ends. Please tell the person who looks after the computers, or start the program again later.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>A training that was kept on this computer while the server was away has now been brought to %1. A newer one had been stored there meanwhile, which holds; the one from this computer was kept beside it, under a name that ends in %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>El servidor de los entrenamientos guardados, %1, no se puede usar (%2). Puede practicar, pero lo que guarde ahora se perderá al cerrar el programa. Avise a la persona que se ocupa de los ordenadores o inicie el programa de nuevo más tarde.</translation>
+        <translation>El servidor de los entrenamientos guardados, %1, no está disponible (%2). Puede practicar. Lo que guarde ahora se conserva en este ordenador y se lleva al servidor en cuanto vuelva a estar disponible, también si inicia el programa otro día.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>No se puede leer la dirección del servidor con los entrenamientos guardados (MELVADO_STORE). No se ha creado ni cambiado nada. Puede practicar, pero lo que guarde ahora se perderá al terminar el programa. Escríbala en la forma postgresql://usuario:contraseña@equipo/base y vuelva a iniciar el programa.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>El servidor de los entrenamientos guardados, %1, no se puede usar (%2). Puede practicar, pero lo que guarde ahora se perderá al cerrar el programa. Avise a la persona que se ocupa de los ordenadores o inicie el programa de nuevo más tarde.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Un entrenamiento que se conservaba en este ordenador mientras el servidor no estaba disponible se ha llevado ahora a %1. Entretanto se había guardado allí uno más reciente, que es el válido; el de este ordenador se ha conservado a su lado, con un nombre que termina en %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>Le serveur des entraînements enregistrés, %1, est inutilisable (%2). Vous pouvez travailler, mais ce que vous enregistrez maintenant sera perdu à la fermeture du programme. Prévenez la personne responsable des ordinateurs ou relancez le programme plus tard.</translation>
+        <translation>Le serveur des entraînements enregistrés, %1, est injoignable (%2). Vous pouvez travailler. Ce que vous enregistrez maintenant est gardé sur cet ordinateur et sera transmis au serveur dès son retour, même si vous relancez le programme un autre jour.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>L'adresse du serveur des entraînements enregistrés (MELVADO_STORE) est illisible. Rien n'a été créé ni modifié. Vous pouvez vous exercer, mais ce que vous enregistrez maintenant sera perdu à la fin du programme. Écrivez-la sous la forme postgresql://utilisateur:motdepasse@machine/base, puis relancez le programme.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>Le serveur des entraînements enregistrés, %1, est inutilisable (%2). Vous pouvez travailler, mais ce que vous enregistrez maintenant sera perdu à la fermeture du programme. Prévenez la personne responsable des ordinateurs ou relancez le programme plus tard.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Un entraînement gardé sur cet ordinateur pendant que le serveur était injoignable vient d’être transmis à %1. Un entraînement plus récent y avait été enregistré entre-temps et reste valable ; celui de cet ordinateur a été gardé à côté, sous un nom qui se termine par %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>Il server degli allenamenti salvati, %1, non è utilizzabile (%2). Puoi esercitarti, ma ciò che salvi ora andrà perso alla chiusura del programma. Avvisa chi si occupa dei computer oppure riavvia il programma più tardi.</translation>
+        <translation>Il server degli allenamenti salvati, %1, non è raggiungibile (%2). Puoi esercitarti. Ciò che salvi ora viene conservato su questo computer e portato al server appena torna raggiungibile, anche se avvii il programma un altro giorno.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>L'indirizzo del server con gli allenamenti salvati (MELVADO_STORE) non è leggibile. Non è stato creato né modificato nulla. Può esercitarsi, ma ciò che salva ora andrà perso alla fine del programma. Lo scriva nella forma postgresql://utente:password@macchina/database, poi riavvii il programma.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>Il server degli allenamenti salvati, %1, non è utilizzabile (%2). Puoi esercitarti, ma ciò che salvi ora andrà perso alla chiusura del programma. Avvisa chi si occupa dei computer oppure riavvia il programma più tardi.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Un allenamento conservato su questo computer mentre il server non era raggiungibile è stato ora portato a %1. Nel frattempo là ne era stato salvato uno più recente, che resta valido; quello di questo computer è stato conservato accanto, con un nome che termina con %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>De server met de opgeslagen trainingen, %1, is niet bruikbaar (%2). Je kunt oefenen, maar wat je nu opslaat, gaat verloren zodra het programma wordt afgesloten. Waarschuw degene die de computers beheert of start het programma later opnieuw.</translation>
+        <translation>De server met de opgeslagen trainingen, %1, is niet bereikbaar (%2). Je kunt oefenen. Wat je nu opslaat, wordt op deze computer bewaard en naar de server gebracht zodra die er weer is, ook als je het programma op een andere dag start.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>Het adres van de server met de opgeslagen trainingen (MELVADO_STORE) kan niet worden gelezen. Er is niets aangemaakt of veranderd. U kunt oefenen, maar wat u nu opslaat gaat verloren als het programma eindigt. Schrijf het in de vorm postgresql://gebruiker:wachtwoord@computer/database en start het programma opnieuw.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>De server met de opgeslagen trainingen, %1, is niet bruikbaar (%2). Je kunt oefenen, maar wat je nu opslaat, gaat verloren zodra het programma wordt afgesloten. Waarschuw degene die de computers beheert of start het programma later opnieuw.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Een training die op deze computer was bewaard zolang de server niet bereikbaar was, is nu naar %1 gebracht. Daar was intussen een nieuwere opgeslagen, die geldt; die van deze computer is ernaast bewaard, onder een naam die eindigt op %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

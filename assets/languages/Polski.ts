@@ -651,7 +651,7 @@
     </message>
     <message id="9108s">
         <source></source>
-        <translation>Nie można użyć serwera z zapisanymi treningami, %1 (%2). Możesz ćwiczyć, ale to, co teraz zapiszesz, przepadnie po zamknięciu programu. Powiadom osobę, która opiekuje się komputerami, albo uruchom program ponownie później.</translation>
+        <translation>Serwer z zapisanymi treningami, %1, jest niedostępny (%2). Możesz ćwiczyć. To, co teraz zapiszesz, zostanie zachowane na tym komputerze i przekazane na serwer, gdy tylko będzie znów dostępny, także jeśli uruchomisz program innego dnia.</translation>
     </message>
     <message id="9109s">
         <source></source>
@@ -660,6 +660,14 @@
     <message id="9110s">
         <source></source>
         <translation>Nie można odczytać adresu serwera z zapisanymi treningami (MELVADO_STORE). Niczego nie utworzono ani nie zmieniono. Można ćwiczyć, ale to, co zostanie teraz zapisane, przepadnie z końcem programu. Proszę zapisać adres w postaci postgresql://użytkownik:hasło@komputer/baza i uruchomić program ponownie.</translation>
+    </message>
+    <message id="9111s">
+        <source></source>
+        <translation>Nie można użyć serwera z zapisanymi treningami, %1 (%2). Możesz ćwiczyć, ale to, co teraz zapiszesz, przepadnie po zamknięciu programu. Powiadom osobę, która opiekuje się komputerami, albo uruchom program ponownie później.</translation>
+    </message>
+    <message id="9112s">
+        <source></source>
+        <translation>Trening zachowany na tym komputerze w czasie, gdy serwer był niedostępny, został teraz przekazany do %1. W międzyczasie zapisano tam nowszy i to on obowiązuje; trening z tego komputera zachowano obok, pod nazwą, która kończy się na %2.</translation>
     </message>
     <message id="9151s">
         <source></source>

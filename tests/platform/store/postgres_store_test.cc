@@ -24,9 +24,6 @@ namespace {
 
 using Array = TaggedValue::Array;
 
-auto* const kServer =
-    static_cast<PostgresServer*>(::testing::AddGlobalTestEnvironment(new PostgresServer));
-
 INSTANTIATE_TEST_SUITE_P(PostgresStore, HostContract, ::testing::Values([] {
                            return std::make_unique<HostStoreUnderTest>(kServer->NewDatabase());
                          }));
@@ -62,6 +59,13 @@ class PostgresStore : public ::testing::Test {
   StoreOptions OptionsFor(const std::string& address) {
     StoreOptions options = TestOptions(address, &notices_);
     options.busy_timeout_ms = 50;
+    return options;
+  }
+
+  // Those of another machine.
+  StoreOptions OptionsElsewhere() {
+    StoreOptions options = Options();
+    options.seat = "elsewhere";
     return options;
   }
 
@@ -214,7 +218,7 @@ TEST_F(PostgresStore, KeepsAPairInMemoryAsAWholeUntilAllOfItIsTaken) {
   ExpectPair(store, "new E", "new A");
   EXPECT_EQ(Ids(notices_), std::vector<int>{9108});
   kServer->Start();
-  HostStore other(Options());
+  HostStore other(OptionsElsewhere());
   {
     OtherHand hand(address_,
                    {"BEGIN", "SELECT * FROM melvado_record WHERE record_key = 'E1' FOR UPDATE"});
@@ -264,7 +268,7 @@ TEST_F(PostgresStore, LosesNothingOnAFullDiskOfTheServerAndStoresWhenThereIsRoom
   EXPECT_EQ(StorePair(store, Array{"new E"}, Array{"new A"}), 0);
   ExpectPair(store, "new E", "new A");
   EXPECT_EQ(Ids(notices_), std::vector<int>{9105});
-  HostStore other(Options());
+  HostStore other(OptionsElsewhere());
   ExpectPair(other, "old E", "old A");
   Run("DROP TRIGGER refusal ON melvado_record");
   EXPECT_TRUE(StoreValue(store, "X1", Array{"other"}));
@@ -296,7 +300,7 @@ TEST_F(PostgresStore, HoldsAWholeValueWheneverTheProcessIsKilled) {
 
 TEST_F(PostgresStore, WorksInMemoryWithoutAServerAndNamesNoPassword) {
   for (const char* address : {"postgresql://anna:secret@localhost:1/db?host=/nowhere",
-                              "postgresql://anna:/#?secret@localhost:1/db?host=/nowhere"}) {
+                              "postgresql://anna:/#?secret@localhost:1/db2?host=/nowhere"}) {
     notices_.clear();
     HostStore store(OptionsFor(address));
     EXPECT_EQ(ReadValue(store, "E1"), NothingStored());
@@ -346,7 +350,7 @@ TEST_F(PostgresStore, KeepsTheNewestLinesOfALogThatHasReachedItsSize) {
 }
 
 TEST_F(PostgresStore, KeepsALogBelowItsSizeThatTwoProcessesFillAtOnce) {
-  ExpectALogOfTwoProcessesThatStaysSmall(address_, 1000, 16'000);
+  ExpectALogOfTwoProcessesThatStaysSmall(address_, 4000, 16'000);
 }
 
 TEST_F(PostgresStore, KeepsToTheContractInTwoProcessesAtOnce) {
