@@ -659,7 +659,7 @@
     </message>
     <message id="9110s">
         <source></source>
-        <translation>L'adresse du serveur des entraînements enregistrés (MELVADO_STORE) est illisible. Rien n'a été créé ni modifié. Vous pouvez vous exercer, mais ce que vous enregistrez maintenant sera perdu à la fin du programme. Écrivez-la sous la forme postgresql://utilisateur:motdepasse@machine/base, puis relancez le programme.</translation>
+        <translation>L’adresse du serveur des entraînements enregistrés (MELVADO_STORE) est illisible. Rien n’a été créé ni modifié. Vous pouvez vous exercer, mais ce que vous enregistrez maintenant sera perdu à la fin du programme. Écrivez-la sous la forme postgresql://utilisateur:motdepasse@machine/base, puis relancez le programme.</translation>
     </message>
     <message id="9111s">
         <source></source>

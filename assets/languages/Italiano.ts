@@ -659,7 +659,7 @@
     </message>
     <message id="9110s">
         <source></source>
-        <translation>L'indirizzo del server con gli allenamenti salvati (MELVADO_STORE) non è leggibile. Non è stato creato né modificato nulla. Può esercitarsi, ma ciò che salva ora andrà perso alla fine del programma. Lo scriva nella forma postgresql://utente:password@macchina/database, poi riavvii il programma.</translation>
+        <translation>L’indirizzo del server con gli allenamenti salvati (MELVADO_STORE) non è leggibile. Non è stato creato né modificato nulla. Può esercitarsi, ma ciò che salva ora andrà perso alla fine del programma. Lo scriva nella forma postgresql://utente:password@macchina/database, poi riavvii il programma.</translation>
     </message>
     <message id="9111s">
         <source></source>
@@ -787,7 +787,7 @@
     </message>
     <message id="9256s">
         <source></source>
-        <translation>Altri file di lingue hanno difetti e vengono anch'essi tralasciati: %1.</translation>
+        <translation>Altri file di lingue hanno difetti e vengono anch’essi tralasciati: %1.</translation>
     </message>
     <message id="9257s">
         <source></source>

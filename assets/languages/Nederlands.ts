@@ -659,7 +659,7 @@
     </message>
     <message id="9110s">
         <source></source>
-        <translation>Het adres van de server met de opgeslagen trainingen (MELVADO_STORE) kan niet worden gelezen. Er is niets aangemaakt of veranderd. U kunt oefenen, maar wat u nu opslaat gaat verloren als het programma eindigt. Schrijf het in de vorm postgresql://gebruiker:wachtwoord@computer/database en start het programma opnieuw.</translation>
+        <translation>Het adres van de server met de opgeslagen trainingen (MELVADO_STORE) kan niet worden gelezen. Er is niets aangemaakt of veranderd. Je kunt oefenen, maar wat je nu opslaat gaat verloren als het programma eindigt. Schrijf het in de vorm postgresql://gebruiker:wachtwoord@computer/database en start het programma opnieuw.</translation>
     </message>
     <message id="9111s">
         <source></source>
@@ -791,19 +791,19 @@
     </message>
     <message id="9257s">
         <source></source>
-        <translation>Melvado is al geopend, maar antwoordt niet. Als het alleen bezig is, wacht dan even. Wilt u het beëindigen en opnieuw starten? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
+        <translation>Melvado is al geopend, maar antwoordt niet. Als het alleen bezig is, wacht dan even. Wil je het beëindigen en opnieuw starten? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
     </message>
     <message id="9258s">
         <source></source>
-        <translation>De oefening is al geopend, maar antwoordt niet. Als ze alleen bezig is, wacht dan even. Wilt u ze beëindigen en opnieuw starten? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
+        <translation>De oefening is al geopend, maar antwoordt niet. Als ze alleen bezig is, wacht dan even. Wil je ze beëindigen en opnieuw starten? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
     </message>
     <message id="9259s">
         <source></source>
-        <translation>Het kon niet worden beëindigd. Meld u af op deze computer en weer aan, en start het programma dan nog een keer.</translation>
+        <translation>Het kon niet worden beëindigd. Meld je af op deze computer en weer aan, en start het programma dan nog een keer.</translation>
     </message>
     <message id="9260s">
         <source></source>
-        <translation>De oefening antwoordt niet. Als ze alleen bezig is, wacht dan even. Wilt u ze beëindigen? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
+        <translation>De oefening antwoordt niet. Als ze alleen bezig is, wacht dan even. Wil je ze beëindigen? Wat daar nog niet is opgeslagen, kan verloren gaan.</translation>
     </message>
     <message id="9301s">
         <source></source>
@@ -1087,7 +1087,7 @@
     </message>
     <message id="9467s">
         <source></source>
-        <translation>Er is een fout opgetreden waarop het programma niet rekende (%1). Ze staat in het logboek; u kunt doorgaan. Stuur het foutrapport uit het logboek op.</translation>
+        <translation>Er is een fout opgetreden waarop het programma niet rekende (%1). Ze staat in het logboek; je kunt doorgaan. Stuur het foutrapport uit het logboek op.</translation>
     </message>
     <message id="9502s">
         <source></source>
@@ -1251,7 +1251,7 @@
     </message>
     <message id="9635s">
         <source></source>
-        <translation>De naam van de map voor de opgeslagen trainingen, %1, is niet in UTF-8, en daar kan niets worden opgeslagen. U kunt oefenen, maar wat u nu opslaat, gaat verloren als het programma eindigt. Noem een andere plaats in MELVADO_STORE.</translation>
+        <translation>De naam van de map voor de opgeslagen trainingen, %1, is niet in UTF-8, en daar kan niets worden opgeslagen. Je kunt oefenen, maar wat je nu opslaat, gaat verloren als het programma eindigt. Noem een andere plaats in MELVADO_STORE.</translation>
     </message>
     <message id="9681s">
         <source></source>
