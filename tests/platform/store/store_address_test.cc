@@ -18,7 +18,9 @@ TEST(StoreAddress, IsTheUsersOwnFileWhereNothingIsSaid) {
 }
 
 TEST(StoreAddress, IsAFileWhereItNamesAPath) {
-  for (const char* path : {"/srv/store.sqlite", "store.sqlite", " a b.sqlite", "a:b@c", "x=1"}) {
+  for (const char* path : {"/srv/store.sqlite", "store.sqlite", " a b.sqlite", "a:b@c", "x=1",
+                           "/home/anna:b@c/store.sqlite", "./anna:b@c", "C:/anna@home/s.sqlite",
+                           "postgres/store.sqlite", "anna@home/store.sqlite"}) {
     const StoreAddress address = ParseStoreAddress(path);
     EXPECT_EQ(address.kind, Kind::kFile) << path;
     EXPECT_EQ(address.Display(), path);
@@ -72,13 +74,27 @@ TEST(StoreAddress, TakesEverythingUpToTheLastAtForUserAndPassword) {
 }
 
 TEST(StoreAddress, RefusesWhatLooksLikeAServerAndCannotBeReadWhole) {
-  for (const char* text :
-       {"postgresql:/anna:geheim@host/db", "postgresql:anna:geheim@host", "postgresql ://h/geheim",
-        "postgesql://anna:geheim@host/db", "mysql://anna:geheim@host/db",
-        "host=school.example password=geheim dbname=melvado", "password = geheim",
-        "user=anna host=school", "postgresql://anna:geheim@host:port/db",
-        "postgresql://anna:ge#heim", "postgresql://anna:geheim@ho st/db",
-        "postgresql://anna:geheim@host/db#geheim", "postgresql://host/geheim@x y"}) {
+  for (const char* text : {"postgresql:/anna:geheim@host/db",
+                           "postgresql:anna:geheim@host",
+                           "postgresql ://h/geheim",
+                           "postgesql://anna:geheim@host/db",
+                           "mysql://anna:geheim@host/db",
+                           "host=school.example password=geheim dbname=melvado",
+                           "password = geheim",
+                           "user=anna host=school",
+                           "postgresql://anna:geheim@host:port/db",
+                           "postgresql://anna:ge#heim",
+                           "postgresql://anna:geheim@ho st/db",
+                           "postgresql://anna:geheim@host/db#geheim",
+                           "postgresql://host/geheim@x y",
+                           "postgresql//anna:geheim@host/db",
+                           "postgressql//anna:geheim@host/db",
+                           "pgsql:anna:geheim@host",
+                           "\"postgresql://anna:geheim@host/db\"",
+                           "'postgresql://anna:geheim@host/db'",
+                           "anna:geheim@host/db",
+                           "//anna:ge/heim@host/db",
+                           "\"password=geheim host=h\""}) {
     const StoreAddress address = ParseStoreAddress(text);
     EXPECT_EQ(address.kind, Kind::kUnreadable) << text;
     EXPECT_EQ(address.Display(), "") << text;
